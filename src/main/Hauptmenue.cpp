@@ -21,6 +21,8 @@ const std::vector<Menuezeile>& Hauptmenue() {
         {A::Eintrag, b::CsvDatei, "&CSV-Datei"},
         {A::Eintrag, b::IcsExport, "&iCalendar-Datei (.ics)…"},
         {A::Ende},
+        {A::Eintrag, b::Synchronisieren, "S&ynchronisieren"},
+        {A::Eintrag, b::CaldavKonto, "CalDAV-&Konto…"},
         {A::Trenner},
         {A::Eintrag, b::Drucken, "&Drucken", "Ctrl+P"},
         {A::Eintrag, b::Druckereinstellung, "Drucker&einstellung", "Ctrl+D"},

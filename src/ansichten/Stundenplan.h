@@ -10,7 +10,7 @@
 
 #include "einstellungen/Einstellungen.h"
 #include "kalender/TKalender.h"
-#include "main/AusgewaehlterTag.h"
+#include "kalender/AusgewaehlterTag.h"
 #include "platform/Leinwand.h"
 #include "platform/Uhr.h"
 

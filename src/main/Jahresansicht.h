@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "kalender/TKalender.h"
-#include "main/AusgewaehlterTag.h"
+#include "kalender/AusgewaehlterTag.h"
 #include "main/JahresansichtOptionen.h"
 #include "main/Jahresgeometrie.h"
 #include "methoden/Feiertage.h"

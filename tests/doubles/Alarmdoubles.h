@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main/Alarmmonitor.h"
+#include "alarm/Alarmmonitor.h"
 #include "platform/Klang.h"
 #include "platform/Shell.h"
 #include "platform/Tray.h"

@@ -32,8 +32,8 @@
 #include "doubles/Testdateien.h"
 #include "einstellungen/Adressbuchablage.h"
 #include "kalender/Kalenderdatei.h"
-#include "main/Hauptmenue.h"
-#include "main/fenster/XmlExportdialog.h"
+#include "kern/Hauptmenue.h"
+#include "gemeinsam/fenster/XmlExportdialog.h"
 #include "platform/posix/AtomareDatei.h"
 #include "termine/fenster/Drucksteuerung.h"
 
@@ -100,7 +100,7 @@ private slots:
         TForm1& f = Offen();
         QVERIFY(f.Aktion(befehl::Adressbuch)->isEnabled());
         {
-            TForm22 w(f);
+            TForm22 w(f.Kern(), f);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             QCOMPARE(w.Baum()->topLevelItemCount(), 0);
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(registry_->Lesen(AdressbuchSchluessel, "Breite7"),
                  std::optional<Registrywert>(int32_t{140}));
         // Reopened: the groups and their entries are there.
-        TForm22 wieder(f);
+        TForm22 wieder(f.Kern(), f);
         QCOMPARE(wieder.Baum()->topLevelItemCount(), 3);
         wieder.KnotenWaehlen(2);
         QCOMPARE(Spalte(wieder.Raster(), adressfeld::Name), (QStringList{"Abel", "Zander"}));
@@ -216,7 +216,7 @@ private slots:
             << "Kalvora-Adressbuch Ver 1.0\r\n"
                "Frau#Meier#Eva############\r\nHerr#Kunz#Udo#########k@x.de#####\r\n";
         std::ofstream(adressen_.toStdString() + "/Alt.kvradr", std::ios::binary) << "";
-        TForm22 w(f);
+        TForm22 w(f.Kern(), f);
         w.serienpauseMs = 10;
         QCOMPARE(w.Baum()->topLevelItem(1)->text(0), QStringLiteral("Alt"));
         w.KnotenWaehlen(2);
@@ -292,7 +292,7 @@ private slots:
         std::ofstream(adressen_.toStdString() + "/Kunden.kvradr", std::ios::binary)
             << "Kalvora-Adressbuch Ver 1.0\r\nFrau#Meier#Eva############\r\n";
         std::ofstream(adressen_.toStdString() + "/Leer.kvradr", std::ios::binary) << "";
-        TForm22 w(f);
+        TForm22 w(f.Kern(), f);
         const auto waehlen = [&w](const QString& name) {
             for (int i = 0; i < w.Baum()->topLevelItemCount(); ++i)
                 if (w.Baum()->topLevelItem(i)->text(0) == name) w.KnotenWaehlen(i);
@@ -356,7 +356,7 @@ private slots:
                "Herr#A#Anton##########javascript:alert(1)####\r\n"
                "Herr#B#Bert##########file:///etc/passwd####\r\n"
                "Herr#C#Carl##########www.example.de####\r\n";
-        TForm22 w(f);
+        TForm22 w(f.Kern(), f);
         w.KnotenWaehlen(1);
         QCOMPARE(w.Raster()->rowCount(), 3);
         auto& shell = programm_->Shelldouble();
@@ -384,7 +384,7 @@ private slots:
                "Herr#Abel#Anton##############\r\n"
                "Herr#Berg#Bert##############\r\n"
                "Herr#Dorn#Dirk##############\r\n";
-        TForm22 w(f);
+        TForm22 w(f.Kern(), f);
         w.KnotenWaehlen(1);
         QCOMPARE(w.Raster()->rowCount(), 3);
         Eintragen("Frau", "Christ", "Clara", "");
@@ -413,7 +413,7 @@ private slots:
         std::string gruppe = "Kalvora-Adressbuch Ver 1.0\r\n";
         for (int i = 0; i < 10'001; ++i) gruppe += "Herr#N" + std::to_string(i) + "#V\r\n";
         std::ofstream(adressen_.toStdString() + "/Viele.kvradr", std::ios::binary) << gruppe;
-        TForm22 w(f);
+        TForm22 w(f.Kern(), f);
         w.KnotenWaehlen(1);
         QCOMPARE(w.Raster()->rowCount(), 10'001);
         int druckdialoge = 0;

@@ -16,7 +16,7 @@
 #include "doubles/SkriptDialoge.h"
 #include "einstellungen/Einstellungen.h"
 #include "kalender/TKalender.h"
-#include "main/fenster/Hilfefenster.h"
+#include "hilfe/fenster/Hilfefenster.h"
 #include "platform/Drucker.h"
 #include "platform/qt/QtDialoge.h"
 #include "termine/fenster/Druckerstatus.h"

@@ -28,7 +28,7 @@
 #include "personen/fenster/Namenstagslistedrucken.h"
 #include "personen/fenster/Namenstagsuchen.h"
 #include "platform/qt/QtDaten.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "termine/fenster/Drucksteuerung.h"
 #include "platform/posix/AtomareDatei.h"
 

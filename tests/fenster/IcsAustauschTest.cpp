@@ -18,7 +18,7 @@
 #include "Testumgebung.h"
 #include "kalender/Icalendar.h"
 #include "kalender/Kalenderdatei.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "main/fenster/IcsAustausch.h"
 #include "main/fenster/IcsExportdialog.h"
 #include "main/fenster/IcsImportdialog.h"

@@ -17,8 +17,10 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
+#include "AufzeichnendeFensterdienste.h"
 #include "Jahresfenstertest.h"
 #include "Testumgebung.h"
 #include "ansichten/fenster/Ansichtsschleife.h"
@@ -27,7 +29,7 @@
 #include "ansichten/fenster/Wochenansicht.h"
 #include "einstellungen/fenster/Optionen.h"
 #include "kalender/Kalenderdatei.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "platform/posix/AtomareDatei.h"
 #include "termine/fenster/Tagestermine.h"
 
@@ -192,6 +194,51 @@ private slots:
                  std::vector<std::string>{"https://example.org/plan"});
     }
 
+    // A view stands on the core and what it may ask of the application: the day dialog on
+    // the cell's day (the view counting as open meanwhile), the day it ended on becoming the
+    // selected day, printing and the XML output of the month shown, the options page and
+    // the help topic of the view.
+    void AnsichtFragtNurDieFensterdienste() {
+        test::Testprogramm programm(registry_.get(), &uhr_, &dialoge_);
+        Anwendungskern& kern = programm.Kern();
+        TTermin t;
+        t.Uhrzeit = "09:00";
+        t.Beschreibung = "Besprechung";
+        kern.Kalender().Terminliste(2009, 6, 18) = {TTermin{}, t};
+        kern.AuswahlSetzen({15, 6, 2009});
+        test::AufzeichnendeFensterdienste dienste;
+        dienste.tagesdialogEnde = Datum{20, 6, 2009};
+        bool fertig = false;
+        TForm8 monat(kern, dienste);
+        QTimer::singleShot(0, &monat, [&] {
+            QVERIFY(dienste.ansichtOffen);
+            QCOMPARE(monat.ZellenDatum(18), (Datum{18, 6, 2009}));
+            QVERIFY(Text(&monat, 18).contains(QStringLiteral("Besprechung")));
+            monat.Doppelklick(18);
+            QCOMPARE(kern.Auswahl().tag, 20);
+            monat.Knopf(13)->click();
+            monat.Knopf(16)->click();
+            monat.Knopf(17)->click();
+            monat.Knopf(9)->click();
+            monat.Knopf(11)->click();
+            fertig = true;
+            monat.reject();
+        });
+        monat.Oeffnen();
+        QVERIFY(fertig);
+        QVERIFY(!dienste.ansichtOffen);
+        QCOMPARE(dienste.Anzahl("Tagesdialog"), 1);
+        QCOMPARE(dienste.ansichtOffenBeimTagesdialog, std::vector<bool>{true});
+        for (const char* erwartet :
+             {"Tagesdialog 18.6.2009", "Terminliste 1.6.2009-30.6.2009", "Xml 1.6.2009-30.6.2009",
+              "Browser 1.6.2009-30.6.2009", "Optionen 3", "Hilfe 115"})
+            QVERIFY2(std::find(dienste.aufrufe.begin(), dienste.aufrufe.end(), erwartet) !=
+                         dienste.aufrufe.end(),
+                     erwartet);
+        // Nothing of the main window was touched: the core's document only.
+        QCOMPARE(kern.Kalender().Terminliste(2009, 6, 18).size(), std::size_t{2});
+    }
+
     void ZweiWochenDoppelklickBehaeltDieWochen() {
         TForm1& f = Fenster();
         bool fertig = false;
@@ -302,7 +349,7 @@ private slots:
                     m->grab().save(QDir::temp().filePath("kalvora-monatsansicht-600.png"));
             }
         });
-        AnsichtenZeigen(f, Ansicht::Monat);
+        AnsichtenZeigen(f.Kern(), f, Ansicht::Monat);
         QCOMPARE(groessen.size(), std::size_t(2));
         QVERIFY(groessen[0] < 19);
         QCOMPARE(groessen[1], 19);
@@ -322,7 +369,7 @@ private slots:
             fertig = true;
             w->reject();
         });
-        AnsichtenZeigen(f, Ansicht::Woche);
+        AnsichtenZeigen(f.Kern(), f, Ansicht::Woche);
         QVERIFY(fertig);
     }
 };

@@ -25,8 +25,8 @@
 #include "extras/fenster/Toolbaranpassen.h"
 #include "Testumgebung.h"
 #include "fenster/Testprogramm.h"
-#include "main/Hauptmenue.h"
-#include "main/fenster/Alarmsteuerung.h"
+#include "kern/Hauptmenue.h"
+#include "alarm/fenster/Alarmsteuerung.h"
 #include "main/fenster/Main.h"
 #include "termine/fenster/Tagestermine.h"
 
@@ -134,10 +134,10 @@ private slots:
         erwarte(5);
         knopf->click();
         // The calendar views and the timetable.
-        TForm8 monat(f);
+        TForm8 monat(f.Kern(), f);
         erwarte(3);
         monat.optionen();
-        TForm24 plan(f, false, &f);
+        TForm24 plan(f.Kern(), f, false, &f);
         plan.HakenAnwenden();
         QVERIFY(plan.Knopf(5)->isEnabled());
         erwarte(11);
@@ -173,7 +173,7 @@ private slots:
 
     void TimerintervallGiltSofortInDerOffenenAnsicht() {
         TForm1& f = Fenster();
-        TForm8 monat(f);
+        TForm8 monat(f.Kern(), f);
         monat.show();
         TOptionen d(programm_->Kern(), optionsseite::Allgemein);
         d.angewendet = [&f] { f.OptionenAnwenden(); };

@@ -26,7 +26,7 @@
 #include "doubles/Befehlsausgabe.h"
 #include "einstellungen/Statistikablage.h"
 #include "kalender/Kalenderdatei.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "platform/posix/AtomareDatei.h"
 #include "platform/qt/QtDrucker.h"
 #include "statistik/fenster/Statistikchart.h"
@@ -83,7 +83,7 @@ class StatistikchartTest : public test::Jahresfenstertest {
     Q_OBJECT
 
     std::unique_ptr<TStatistikchart> Chart(Statistikart art) {
-        auto c = std::make_unique<TStatistikchart>(*form_, art);
+        auto c = std::make_unique<TStatistikchart>(form_->Kern(), *form_, art);
         c->resize(1000, 700);
         c->show();
         if (!QTest::qWaitForWindowExposed(c.get())) qFatal("not exposed");

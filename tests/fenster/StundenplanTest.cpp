@@ -17,8 +17,9 @@
 #include "Jahresfenstertest.h"
 #include "Testumgebung.h"
 #include "ansichten/fenster/Stundenplan.h"
+#include "main/fenster/Stundenplanstart.h"
 #include "kalender/Kalenderdatei.h"
-#include "main/fenster/Alarmsteuerung.h"
+#include "alarm/fenster/Alarmsteuerung.h"
 #include "platform/posix/AtomareDatei.h"
 #include "termine/fenster/Tagestermine.h"
 

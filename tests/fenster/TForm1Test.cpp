@@ -35,7 +35,7 @@
 #include "doubles/SkriptDialoge.h"
 #include "doubles/SpeicherRegistry.h"
 #include "main/fenster/Jahresflaeche.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "main/fenster/Main.h"
 #include "termine/fenster/Suchen.h"
 #include "personen/fenster/Geburtstagsinfo.h"

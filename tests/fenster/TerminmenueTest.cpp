@@ -22,7 +22,7 @@
 #include "Testumgebung.h"
 #include "extras/fenster/Farben_definieren.h"
 #include "extras/fenster/Kategoriendefinieren.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "main/fenster/Terminmenue.h"
 #include "termine/fenster/Wochenfortschreibung.h"
 

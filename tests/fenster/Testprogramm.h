@@ -8,7 +8,7 @@
 #include "doubles/Erinnerungsprotokoll.h"
 #include "doubles/SkriptDialoge.h"
 #include "doubles/SpeicherRegistry.h"
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 #include "main/fenster/Main.h"
 #include "platform/posix/AtomareDatei.h"
 #include "platform/posix/PosixDateisperre.h"

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "main/fenster/Programmschrift.h"
+#include "gemeinsam/fenster/Programmschrift.h"
 
 namespace kalvora::testumgebung {
 

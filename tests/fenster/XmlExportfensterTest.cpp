@@ -20,9 +20,9 @@
 #include "ansichten/fenster/Wochenansicht.h"
 #include "doubles/Xmlbeispiel.h"
 #include "kalender/Kalenderdatei.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "main/fenster/XmlAusgabe.h"
-#include "main/fenster/XmlExportdialog.h"
+#include "gemeinsam/fenster/XmlExportdialog.h"
 #include "platform/posix/AtomareDatei.h"
 
 using namespace kalvora;
@@ -174,7 +174,7 @@ private slots:
             fertig = true;
             w->reject();
         });
-        AnsichtenZeigen(f, Ansicht::MonatMitWochen);
+        AnsichtenZeigen(f.Kern(), f, Ansicht::MonatMitWochen);
         QVERIFY(fertig);
         QCOMPARE(gezeigt_.size(), std::size_t{1});
         QVERIFY(!gezeigt_[0].datumFrei);
@@ -207,7 +207,7 @@ private slots:
             fertig = true;
             w->reject();
         });
-        AnsichtenZeigen(f, Ansicht::Woche);
+        AnsichtenZeigen(f.Kern(), f, Ansicht::Woche);
         QVERIFY(fertig);
         QCOMPARE(gezeigt_.size(), std::size_t{1});
         QVERIFY(gezeigt_[0].datumFrei);  // a week's period may be changed
@@ -235,7 +235,7 @@ private slots:
             fertig = true;
             w->reject();
         });
-        AnsichtenZeigen(f, Ansicht::Monat);
+        AnsichtenZeigen(f.Kern(), f, Ansicht::Monat);
         QVERIFY(fertig);
         QCOMPARE(gezeigt_.size(), std::size_t{1});
         QVERIFY(!gezeigt_[0].datumFrei && !gezeigt_[0].xslFrei);

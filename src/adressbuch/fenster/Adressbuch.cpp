@@ -32,13 +32,12 @@
 #include "adressbuch/fenster/Adressbucheintrag.h"
 #include "adressbuch/fenster/Serienmail.h"
 #include "kalender/XmlExport.h"
-#include "main/Anwendungskern.h"
-#include "main/fenster/Main.h"
-#include "main/fenster/XmlExportdialog.h"
+#include "kern/Anwendungskern.h"
+#include "gemeinsam/fenster/Fensterdienste.h"
+#include "gemeinsam/fenster/XmlExportdialog.h"
 #include "methoden/Systemfehler.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtDaten.h"
-#include "termine/fenster/Drucksteuerung.h"
 
 namespace kalvora {
 namespace {
@@ -76,8 +75,8 @@ QString TForm22::StandardOrdner() {
            QStringLiteral("/Adressbuch");
 }
 
-TForm22::TForm22(TForm1& haupt, const std::string& gruppendatei)
-    : QDialog(&haupt), haupt_(haupt) {
+TForm22::TForm22(Anwendungskern& kern, Fensterdienste& dienste, const std::string& gruppendatei)
+    : QDialog(dienste.Hauptfenster()), kern_(kern), dienste_(dienste) {
     setObjectName(QStringLiteral("Form22"));
     setWindowTitle(QStringLiteral("Adressbuch"));
     setMinimumSize(650, 200);
@@ -163,7 +162,7 @@ void TForm22::Aufbauen() {
         if (hilfe) hilfe(129);
     });
     connect(info, &QAction::triggered, this, [this] {
-        haupt_.Dialogdienst().Meldung(editortexte::Info, Meldungsart::Information);
+        kern_.Dialogdienst().Meldung(editortexte::Info, Meldungsart::Information);
     });
 
     auto* menue = new QMenuBar(this);
@@ -323,12 +322,12 @@ const TAdresse* TForm22::Gewaehlt() const {
 bool TForm22::SpeichernWennGeaendert() {
     try {
         buch_.SpeichernWennGeaendert([this](const std::string& p, std::string_view inhalt) {
-            haupt_.Kern().DateiSchreiben(p, inhalt);
+            kern_.DateiSchreiben(p, inhalt);
         });
         return true;
     } catch (const std::exception& f) {
         // The group stays modified, so the next occasion tries again.
-        haupt_.Dialogdienst().Meldung("Die Gruppe konnte nicht gespeichert werden:\n" +
+        kern_.Dialogdienst().Meldung("Die Gruppe konnte nicht gespeichert werden:\n" +
                                           Fehlertext(f),
                                       Meldungsart::Fehler);
         return false;
@@ -339,7 +338,7 @@ bool TForm22::SpeichernWennGeaendert() {
 // names a new group, which is opened and takes the change. False when there is none.
 bool TForm22::AenderbareGruppe() {
     if (!buch_.NurLesbar()) return true;
-    Dialoge& d = haupt_.Dialogdienst();
+    Dialoge& d = kern_.Dialogdienst();
     d.Meldung(buch_.NurLesbarGrund() + "\n\n" + gruppentexte::AenderungInNeueGruppe,
               Meldungsart::Warnung);
     const auto name =
@@ -349,7 +348,7 @@ bool TForm22::AenderbareGruppe() {
     const Gruppenergebnis e = kalvora::GruppeAnlegen(
         ordner_.toStdString(), *name,
         [this](const std::string& p, std::string_view inhalt) {
-            haupt_.Kern().DateiSchreiben(p, inhalt);
+            kern_.DateiSchreiben(p, inhalt);
         });
     if (!e.meldung.empty()) {
         d.Meldung(e.meldung, Meldungsart::Bestaetigung);
@@ -381,15 +380,15 @@ void TForm22::Oeffnen(bool einstellungenLesen) {
     buch_ = TAdressbuch{};
     if (einstellungenLesen) {
         try {
-            AdressoptionenLaden(haupt_.Kern().Ablage(), opt_);
+            AdressoptionenLaden(kern_.Ablage(), opt_);
         } catch (const std::exception& f) {
-            haupt_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
+            kern_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
         }
     } else {
         // After the options only the folder and its companions change; the widths stay.
         const Adressoptionen gemerkt = opt_;
         try {
-            AdressoptionenLaden(haupt_.Kern().Ablage(), opt_);
+            AdressoptionenLaden(kern_.Ablage(), opt_);
         } catch (const std::exception&) {
         }
         opt_.spalte = gemerkt.spalte;
@@ -521,15 +520,15 @@ void TForm22::InternetFreigaben() {
 
 void TForm22::GruppeAnlegen() {
     SpeichernWennGeaendert();
-    const auto name = haupt_.Dialogdienst().Eingabe(gruppentexte::Titel,
+    const auto name = kern_.Dialogdienst().Eingabe(gruppentexte::Titel,
                                                     gruppentexte::NeuAufforderung, "");
     if (!name || name->empty()) return;
     const Gruppenergebnis e = kalvora::GruppeAnlegen(
         ordner_.toStdString(), *name,
         [this](const std::string& p, std::string_view inhalt) {
-            haupt_.Kern().DateiSchreiben(p, inhalt);
+            kern_.DateiSchreiben(p, inhalt);
         });
-    if (!e.meldung.empty()) haupt_.Dialogdienst().Meldung(e.meldung, Meldungsart::Bestaetigung);
+    if (!e.meldung.empty()) kern_.Dialogdienst().Meldung(e.meldung, Meldungsart::Bestaetigung);
     if (!e.neuAufbauen) return;
     startDatei_ = QFileInfo(ordner_ + QLatin1Char('/') + Q(*name) + Q(adresstexte::Endung))
                       .absoluteFilePath();
@@ -542,12 +541,12 @@ void TForm22::GruppeUmbenennen() {
     if (GesamtGewaehlt() || gruppen_.empty()) return;
     SpeichernWennGeaendert();
     const std::string alt = Knotenname();
-    const auto neu = haupt_.Dialogdienst().Eingabe(gruppentexte::Titel,
+    const auto neu = kern_.Dialogdienst().Eingabe(gruppentexte::Titel,
                                                    gruppentexte::UmbenennenAufforderung, alt);
     if (!neu) return;
     const Gruppenergebnis e =
         kalvora::GruppeUmbenennen(ordner_.toStdString(), alt, *neu, gesamtImBaum_);
-    if (!e.meldung.empty()) haupt_.Dialogdienst().Meldung(e.meldung, Meldungsart::Bestaetigung);
+    if (!e.meldung.empty()) kern_.Dialogdienst().Meldung(e.meldung, Meldungsart::Bestaetigung);
     startDatei_ = QFileInfo(ordner_ + QLatin1Char('/') +
                             Q(e.meldung.empty() ? *neu : alt) + Q(adresstexte::Endung))
                       .absoluteFilePath();
@@ -555,7 +554,7 @@ void TForm22::GruppeUmbenennen() {
 }
 
 void TForm22::GruppeLoeschen() {
-    Dialoge& d = haupt_.Dialogdienst();
+    Dialoge& d = kern_.Dialogdienst();
     if (GesamtGewaehlt()) {
         d.Meldung(gruppentexte::NichtLoeschbar);
         return;
@@ -566,7 +565,7 @@ void TForm22::GruppeLoeschen() {
                   Knoepfe::JaNeinVorgabeNein) !=
         Antwort::Ja)
         return;
-    Shell& shell = haupt_.Kern().Shelldienst();
+    Shell& shell = kern_.Shelldienst();
     const Gruppenergebnis e =
         kalvora::GruppeLoeschen(ordner_.toStdString(), name, opt_.papierkorb,
                                 [&shell](const std::string& p) { return shell.InPapierkorb(p); });
@@ -598,7 +597,7 @@ void TForm22::EintragWaehlen(const TAdresse& eintrag) {
 void TForm22::NeuerEintrag() {
     if (gruppen_.empty() || GesamtGewaehlt() || !AenderbareGruppe()) return;
     int zeile = -1;
-    TForm23 editor(Eintragsmodus::Neu, buch_.Eintraege, zeile, haupt_.Dialogdienst(), this);
+    TForm23 editor(Eintragsmodus::Neu, buch_.Eintraege, zeile, kern_.Dialogdienst(), this);
     if (editor.exec() != QDialog::Accepted) return;
     const TAdresse neu = editor.Eingabe();
     if (!EintragVollstaendig(neu)) return;
@@ -617,7 +616,7 @@ void TForm22::EintragBearbeiten() {
         AenderbareGruppe();
         return;
     }
-    TForm23 editor(Eintragsmodus::Aendern, buch_.Eintraege, zeile, haupt_.Dialogdienst(), this);
+    TForm23 editor(Eintragsmodus::Aendern, buch_.Eintraege, zeile, kern_.Dialogdienst(), this);
     if (editor.exec() != QDialog::Accepted) return;
     const TAdresse neu = editor.Eingabe();
     if (!EintragVollstaendig(neu)) return;
@@ -635,7 +634,7 @@ void TForm22::EintragLoeschen() {
         AenderbareGruppe();
         return;
     }
-    TForm23 editor(Eintragsmodus::Loeschen, buch_.Eintraege, zeile, haupt_.Dialogdienst(), this);
+    TForm23 editor(Eintragsmodus::Loeschen, buch_.Eintraege, zeile, kern_.Dialogdienst(), this);
     if (editor.exec() != QDialog::Accepted) return;
     buch_.Eintraege.erase(buch_.Eintraege.begin() + zeile);
     buch_.geaendert = true;
@@ -675,7 +674,7 @@ void TForm22::XmlExportieren() {
     d.standardendung = "xml";
     d.vorschlag = Knotenname() + ".xml";
     d.ordner = ordner_.toStdString();
-    const auto pfad = haupt_.Dialogdienst().DateiSpeichern(d);
+    const auto pfad = kern_.Dialogdienst().DateiSpeichern(d);
     if (!pfad) return;
     SpeichernWennGeaendert();
     std::vector<Adressxmlgruppe> gruppen;
@@ -693,8 +692,8 @@ void TForm22::XmlExportieren() {
         gruppen.push_back(std::move(g));
     }
     try {
-        haupt_.Kern().DateiSchreiben(*pfad,
-                                     AdressenXml(gruppen, haupt_.Kern().Zeitgeber().Jetzt()));
+        kern_.DateiSchreiben(*pfad,
+                                     AdressenXml(gruppen, kern_.Zeitgeber().Jetzt()));
         std::vector<std::string> namen;
         if (dialog.MitXsl()) namen.push_back(AdressXslName);
         if (dialog.MitDtd()) namen.push_back(AdressDtdName);
@@ -702,10 +701,10 @@ void TForm22::XmlExportieren() {
             namen, [](const std::string& n) { return Datenpfad(Q(n)).toStdString(); },
             QFileInfo(Q(*pfad)).absolutePath().toStdString(),
             [this](const std::string& p, std::string_view inhalt) {
-                haupt_.Kern().DateiSchreiben(p, inhalt);
+                kern_.DateiSchreiben(p, inhalt);
             });
     } catch (const std::exception& f) {
-        haupt_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
+        kern_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
     }
     KnotenWaehlen(gewaehlt);
 }
@@ -713,16 +712,15 @@ void TForm22::XmlExportieren() {
 void TForm22::Drucken() {
     if (const std::string zuviel = AdresslisteNichtDruckbar(buch_.Eintraege.size());
         !zuviel.empty()) {
-        haupt_.Dialogdienst().Meldung(zuviel, Meldungsart::Fehler);
+        kern_.Dialogdienst().Meldung(zuviel, Meldungsart::Fehler);
         return;
     }
     BreitenMerken();
     Adressliste liste = AdresslisteAus(buch_.Eintraege, opt_, logicalDpiX());
     const std::string titel = Knotenname();
     const Adressoptionen o = opt_;
-    haupt_.Druckfenster().Drucker().setPageOrientation(
-        o.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
-    haupt_.Druckfenster().AuftragDrucken([liste, o, titel](kalvora::Drucker& d, Druckstatus&,
+    dienste_.DruckausrichtungSetzen(o.querformat);
+    dienste_.AuftragDrucken([liste, o, titel](kalvora::Drucker& d, Druckstatus&,
                                                            bool) {
         return AdresslisteDruckauftrag(d, liste, o, titel);
     });
@@ -733,9 +731,9 @@ void TForm22::OptionenZeigen() {
     BreitenMerken();
     const int gewaehlt = baum_->indexOfTopLevelItem(baum_->currentItem());
     {
-        TForm25 dialog(opt_, haupt_.Kern().Ablage(), haupt_.Dialogdienst(),
+        TForm25 dialog(opt_, kern_.Ablage(), kern_.Dialogdienst(),
                        [this](const std::string& p, std::string_view inhalt) {
-                           haupt_.Kern().DateiSchreiben(p, inhalt);
+                           kern_.DateiSchreiben(p, inhalt);
                        },
                        this);
         dialog.exec();
@@ -753,17 +751,17 @@ void TForm22::Email() {
     const TAdresse* a = Gewaehlt();
     if (!a) return;
     const std::string url = MailtoEintrag(*a, opt_.eineAdresse);
-    if (!url.empty()) haupt_.Kern().Shelldienst().Oeffnen(url);
+    if (!url.empty()) kern_.Shelldienst().Oeffnen(url);
 }
 
 void TForm22::Gruppenmail() {
     const std::string url = MailtoGruppe(buch_.Eintraege, opt_.eineAdresse);
-    if (!url.empty()) haupt_.Kern().Shelldienst().Oeffnen(url);
+    if (!url.empty()) kern_.Shelldienst().Oeffnen(url);
 }
 
 void TForm22::Serienmail() {
     if (buch_.Eintraege.empty() || serieTakt_) return;
-    TForm26 dialog(haupt_.Dialogdienst(), this);
+    TForm26 dialog(kern_.Dialogdienst(), this);
     dialog.hilfe = hilfe;
     if (dialog.exec() != QDialog::Accepted) return;
     serie_ = buch_.Eintraege;
@@ -798,9 +796,9 @@ void TForm22::SerieWeiter() {
             // Too long with this entry's fields: the rest of the series is not sent.
             serie_.clear();
             if (serieTakt_) serieTakt_->stop();
-            haupt_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
+            kern_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
         }
-        if (!url.empty()) haupt_.Kern().Shelldienst().Oeffnen(url);
+        if (!url.empty()) kern_.Shelldienst().Oeffnen(url);
         if (serieFortschritt_) serieFortschritt_->setValue(static_cast<int>(serieNaechste_));
         if (serieNaechste_ < serie_.size()) return;
     }
@@ -817,16 +815,16 @@ void TForm22::Homepage() {
     // Only web pages and mail addresses go to the desktop, never a script or a file.
     const Homepageziel ziel = HomepageZiel((*a)[adressfeld::Homepage]);
     if (!ziel.meldung.empty())
-        haupt_.Dialogdienst().Meldung(ziel.meldung, Meldungsart::Warnung);
+        kern_.Dialogdienst().Meldung(ziel.meldung, Meldungsart::Warnung);
     else if (!ziel.url.empty())
-        haupt_.Kern().Shelldienst().Oeffnen(ziel.url);
+        kern_.Shelldienst().Oeffnen(ziel.url);
 }
 
 void TForm22::reject() {
     SpeichernWennGeaendert();
     BreitenMerken();
     try {
-        AdressbreitenSpeichern(haupt_.Kern().Ablage(), opt_);
+        AdressbreitenSpeichern(kern_.Ablage(), opt_);
     } catch (const std::exception&) {
     }
     buch_ = TAdressbuch{};

@@ -24,7 +24,8 @@ class QTreeWidget;
 
 namespace kalvora {
 
-class TForm1;
+class Anwendungskern;
+class Fensterdienste;
 class TXmlExportdialog;
 
 class TForm22 : public QDialog {
@@ -32,7 +33,7 @@ class TForm22 : public QDialog {
 public:
     // gruppendatei: a group file opened from outside; the window then shows its folder and
     // opens that group.
-    explicit TForm22(TForm1& haupt, const std::string& gruppendatei = {});
+    TForm22(Anwendungskern& kern, Fensterdienste& dienste, const std::string& gruppendatei = {});
     ~TForm22() override;
 
     // Modal, maximised.
@@ -97,7 +98,8 @@ private:
     const TAdresse* Gewaehlt() const;
     void SerieWeiter();
 
-    TForm1& haupt_;
+    Anwendungskern& kern_;
+    Fensterdienste& dienste_;
     TAdressbuch buch_;
     Adressoptionen opt_;
     std::vector<Adressgruppe> gruppen_;

@@ -4,8 +4,8 @@
 
 #include "ansichten/fenster/Monatsansicht.h"
 #include "ansichten/fenster/Wochenansicht.h"
-#include "main/fenster/Jahresflaeche.h"
-#include "main/fenster/Main.h"
+#include "gemeinsam/fenster/Fensterdienste.h"
+#include "kern/Anwendungskern.h"
 
 namespace kalvora {
 namespace {
@@ -21,12 +21,13 @@ const char* Formname(Ansicht a) {
     return "";
 }
 
-std::unique_ptr<TKalenderansicht> Anlegen(TForm1& haupt, Ansicht a) {
+std::unique_ptr<TKalenderansicht> Anlegen(Anwendungskern& kern, Fensterdienste& dienste,
+                                          Ansicht a) {
     switch (a) {
-        case Ansicht::Woche: return std::make_unique<TForm7>(haupt);
-        case Ansicht::ZweiWochen: return std::make_unique<TForm19>(haupt);
-        case Ansicht::Monat: return std::make_unique<TForm8>(haupt);
-        case Ansicht::MonatMitWochen: return std::make_unique<TForm9>(haupt);
+        case Ansicht::Woche: return std::make_unique<TForm7>(kern, dienste);
+        case Ansicht::ZweiWochen: return std::make_unique<TForm19>(kern, dienste);
+        case Ansicht::Monat: return std::make_unique<TForm8>(kern, dienste);
+        case Ansicht::MonatMitWochen: return std::make_unique<TForm9>(kern, dienste);
         case Ansicht::Keine: break;
     }
     return nullptr;
@@ -34,18 +35,18 @@ std::unique_ptr<TKalenderansicht> Anlegen(TForm1& haupt, Ansicht a) {
 
 }  // namespace
 
-Wechselanfragen AnsichtZeigen(TForm1& haupt, Ansicht ansicht) {
-    std::unique_ptr<TKalenderansicht> fenster = Anlegen(haupt, ansicht);
+Wechselanfragen AnsichtZeigen(Anwendungskern& kern, Fensterdienste& dienste, Ansicht ansicht) {
+    std::unique_ptr<TKalenderansicht> fenster = Anlegen(kern, dienste, ansicht);
     if (!fenster) return {};
     return fenster->Oeffnen();
 }
 
-void AnsichtenZeigen(TForm1& haupt, Ansicht erste) {
-    const Wechselanfragen anfragen = AnsichtZeigen(haupt, erste);
-    const Einstellungen& e = haupt.Optionen();
+void AnsichtenZeigen(Anwendungskern& kern, Fensterdienste& dienste, Ansicht erste) {
+    const Wechselanfragen anfragen = AnsichtZeigen(kern, dienste, erste);
+    const Einstellungen& e = kern.Optionen();
     AnsichtWechseln(Formname(erste), anfragen, e.Wochenansicht, e.Monatsansicht,
-                    [&haupt](Ansicht a) { return AnsichtZeigen(haupt, a); });
-    haupt.Flaeche()->update();
+                    [&](Ansicht a) { return AnsichtZeigen(kern, dienste, a); });
+    dienste.JahresansichtAktualisieren();
 }
 
 }  // namespace kalvora

@@ -5,11 +5,12 @@
 
 namespace kalvora {
 
-class TForm1;
+class Anwendungskern;
+class Fensterdienste;
 
 // Shows one view modally from the selected day; the requests it left.
-Wechselanfragen AnsichtZeigen(TForm1& haupt, Ansicht ansicht);
+Wechselanfragen AnsichtZeigen(Anwendungskern& kern, Fensterdienste& dienste, Ansicht ansicht);
 // The view, then every view the requests lead to; the year view is repainted at the end.
-void AnsichtenZeigen(TForm1& haupt, Ansicht erste);
+void AnsichtenZeigen(Anwendungskern& kern, Fensterdienste& dienste, Ansicht erste);
 
 }  // namespace kalvora

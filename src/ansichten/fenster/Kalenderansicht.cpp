@@ -17,16 +17,13 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
-#include "main/Anwendungskern.h"
-#include "main/Hauptmenue.h"
+#include "kern/Anwendungskern.h"
+#include "kern/Hauptmenue.h"
 #include "einstellungen/Optionenseiten.h"
-#include "main/fenster/Hilfefenster.h"
-#include "main/fenster/Main.h"
-#include "main/fenster/XmlAusgabe.h"
+#include "gemeinsam/fenster/Fensterdienste.h"
+#include "gemeinsam/fenster/Hilfezugang.h"
 #include "platform/qt/Leistenknopf.h"
 #include "platform/qt/QtLeinwand.h"
-#include "termine/fenster/Drucksteuerung.h"
-#include "termine/fenster/Tagestermine.h"
 
 namespace kalvora {
 namespace {
@@ -41,17 +38,19 @@ void Einfaerben(QWidget* w, QPalette::ColorRole rolle, const QColor& c) {
 
 }  // namespace
 
-TKalenderansicht::TKalenderansicht(TForm1& haupt, const char* name, int zellen, int hilfethema)
-    : QDialog(&haupt, Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      haupt_(haupt),
-      kern_(haupt.Kern()),
+TKalenderansicht::TKalenderansicht(Anwendungskern& kern, Fensterdienste& dienste,
+                                   const char* name, int zellen, int hilfethema)
+    : QDialog(dienste.Hauptfenster(),
+              Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      kern_(kern),
+      dienste_(dienste),
       hilfethema_(hilfethema) {
     setObjectName(QString::fromLatin1(name));
     setProperty(kEigeneF1, true);
     setModal(true);
     setMinimumSize(600, 400);
-    optionen = [&haupt] { haupt.OptionenZeigen(optionsseite::MonatsUndWochenansicht); };
-    hilfe = HilfeAufrufen;
+    optionen = [&dienste] { dienste.OptionenZeigen(optionsseite::MonatsUndWochenansicht); };
+    hilfe = [&dienste](int thema) { dienste.HilfeZeigen(thema); };
     optionen_ = ZellenoptionenAus(kern_.Optionen());
     leiste_ = new QToolBar(this);
     leiste_->setObjectName(QStringLiteral("ToolBar1"));
@@ -182,11 +181,9 @@ Wechselanfragen TKalenderansicht::Oeffnen() {
     optionen_ = ZellenoptionenAus(kern_.Optionen());
     GeometrieAnwenden();
     // While the view is open the main window's repaints leave the selected day alone.
-    TJahresansicht& jahr = haupt_.Jahresansicht();
-    const bool offen = jahr.ansichtOffen;
-    jahr.ansichtOffen = true;
+    const bool offen = dienste_.AnsichtOffenSetzen(true);
     exec();
-    jahr.ansichtOffen = offen;
+    dienste_.AnsichtOffenSetzen(offen);
     return anfragen_;
 }
 
@@ -194,7 +191,7 @@ void TKalenderansicht::GeometrieAnwenden() {
     const Einstellungen& e = kern_.Optionen();
     if (e.WindowstatusDerAnsichten == 0) {
         // Where no window manager maximises, the work area is taken all the same.
-        if (QScreen* s = haupt_.screen()) setGeometry(s->availableGeometry());
+        if (QScreen* s = dienste_.Hauptfenster()->screen()) setGeometry(s->availableGeometry());
         setWindowState(windowState() | Qt::WindowMaximized);
         return;
     }
@@ -205,7 +202,7 @@ void TKalenderansicht::GeometrieAnwenden() {
 }
 
 void TKalenderansicht::GeometrieSpeichern() {
-    Einstellungen& e = haupt_.Optionen();
+    Einstellungen& e = kern_.Optionen();
     if (isMaximized()) {
         e.WindowstatusDerAnsichten = 0;
         return;
@@ -236,7 +233,7 @@ void TKalenderansicht::showEvent(QShowEvent* e) {
         blinker_->stop();
     if (fokus_ >= 1 && fokus_ <= Zellenzahl()) Zelle(fokus_)->setFocus();
     // Once painted, for a picture of the start view.
-    QTimer::singleShot(0, this, [this] { emit haupt_.AnsichtGezeigt(this); });
+    QTimer::singleShot(0, this, [this] { dienste_.AnsichtGezeigtMelden(this); });
 }
 
 void TKalenderansicht::Blinken() {
@@ -275,7 +272,7 @@ void TKalenderansicht::Auswaehlen(const Datum& d) {
 }
 
 Datum TKalenderansicht::Ausgewaehlt() const {
-    const AusgewaehlterTag& a = haupt_.Auswahl();
+    const AusgewaehlterTag& a = kern_.Auswahl();
     return {a.tag, a.monat, a.jahr};
 }
 
@@ -299,24 +296,20 @@ void TKalenderansicht::Doppelklick(int i) {
 
 void TKalenderansicht::TagesdialogZeigen() {
     const Datum d = Ausgewaehlt();
-    haupt_.TagesdialogOeffnen(d.tag, d.monat, d.jahr);
     // The day the dialog showed last stays the selected day (the year view's repaint
     // behind it would take the day under its pointer).
-    Auswaehlen(haupt_.Tagesfenster().Modell().Tag());
+    Auswaehlen(dienste_.TagesdialogOeffnen(d));
     Fuellen();
     Anordnen();
 }
 
 void TKalenderansicht::DruckenVon(const Datum& von, const Datum& bis) {
-    haupt_.Druckfenster().TerminlisteDrucken(von, bis);
+    dienste_.TerminlisteDrucken(von, bis);
 }
 
 void TKalenderansicht::XmlVon(Xmlherkunft h, const Datum& von, const Datum& bis,
                               bool browser) {
-    if (browser)
-        haupt_.XmlAusgabe().ImBrowser(h, von, bis, this);
-    else
-        haupt_.XmlAusgabe().InDatei(h, von, bis, this);
+    dienste_.XmlAusgeben(h, von, bis, browser, this);
 }
 
 bool TKalenderansicht::ZurueckMoeglich() const { return zurueck_ && zurueck_->isEnabled(); }
@@ -396,7 +389,7 @@ bool TKalenderansicht::eventFilter(QObject* objekt, QEvent* e) {
 void TKalenderansicht::keyPressEvent(QKeyEvent* e) {
     const bool strg = e->modifiers() & Qt::ControlModifier;
     if (e->key() == Qt::Key_F5) {
-        QAction* a = haupt_.Aktion(QString::fromLatin1(befehl::Aktualisieren));
+        QAction* a = dienste_.Aktion(QString::fromLatin1(befehl::Aktualisieren));
         if (a && a->isVisible() && a->isEnabled()) {
             a->trigger();
             Fuellen();

@@ -12,7 +12,7 @@
 #include "ansichten/Tageszelle.h"
 #include "kalender/Dokumentbeobachter.h"
 #include "kalender/XmlExport.h"
-#include "main/Alarm.h"
+#include "alarm/Alarm.h"
 #include "main/Ansichtswechsel.h"
 #include "methoden/Methoden.h"
 
@@ -25,8 +25,8 @@ class QToolButton;
 
 namespace kalvora {
 
-class TForm1;
 class Anwendungskern;
+class Fensterdienste;
 
 // Writes a cell's lines with their colours into a rich-text box, on the day's background.
 void ZelleInTextfeld(QTextEdit& zelle, const Tageszelleninhalt& z, const Zellenoptionen& o);
@@ -77,7 +77,8 @@ public:
     std::function<void(int thema)> hilfe;
 
 protected:
-    TKalenderansicht(TForm1& haupt, const char* name, int zellen, int hilfethema);
+    TKalenderansicht(Anwendungskern& kern, Fensterdienste& dienste, const char* name, int zellen,
+                     int hilfethema);
 
     // Building blocks for the views.
     QToolButton* KnopfAnlegen(int nummer, const char* hinweis, const char* symbol,
@@ -112,8 +113,8 @@ protected:
     virtual void WocheWechseln() {}
     virtual void MonatWechseln() {}
 
-    TForm1& haupt_;
     Anwendungskern& kern_;
+    Fensterdienste& dienste_;
     Zellenoptionen optionen_;
     QToolBar* leiste_ = nullptr;
     QToolButton* zurueck_ = nullptr;

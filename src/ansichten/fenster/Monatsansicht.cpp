@@ -10,8 +10,7 @@
 #include <QToolButton>
 
 #include "ansichten/Ansichtsraster.h"
-#include "main/Anwendungskern.h"
-#include "main/fenster/Main.h"
+#include "kern/Anwendungskern.h"
 
 namespace kalvora {
 namespace {
@@ -25,7 +24,8 @@ bool HeuteIst(const Anwendungskern& kern, const Datum& d) {
 
 // ---- month view -----------------------------------------------------------------------
 
-TForm8::TForm8(TForm1& haupt) : TKalenderansicht(haupt, "Form8", MonatsZellen, 115) {
+TForm8::TForm8(Anwendungskern& kern, Fensterdienste& dienste)
+    : TKalenderansicht(kern, dienste, "Form8", MonatsZellen, 115) {
     zurueck_ = KnopfAnlegen(1, "einen Monat zurückblättern (-)", "zurueck", "go-previous",
                             [this] { Blaettern(-1); });
     KnopfAnlegen(14, "aktueller Monat", "heute", "go-home", [this] { Heute(); });
@@ -159,7 +159,8 @@ void TForm8::MonatWechseln() {
 
 // ---- month view by weeks --------------------------------------------------------------
 
-TForm9::TForm9(TForm1& haupt) : TKalenderansicht(haupt, "Form9", MowoZellen, 114) {
+TForm9::TForm9(Anwendungskern& kern, Fensterdienste& dienste)
+    : TKalenderansicht(kern, dienste, "Form9", MowoZellen, 114) {
     zurueck_ = KnopfAnlegen(1, "einen Monat zurückblättern (-)", "zurueck", "go-previous",
                             [this] { Blaettern(-1); });
     KnopfAnlegen(14, "aktueller Monat", "heute", "go-home", [this] { Heute(); });

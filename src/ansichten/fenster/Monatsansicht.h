@@ -12,7 +12,7 @@ namespace kalvora {
 class TForm8 : public TKalenderansicht {
     Q_OBJECT
 public:
-    explicit TForm8(TForm1& haupt);
+    TForm8(Anwendungskern& kern, Fensterdienste& dienste);
     Datum ZellenDatum(int i) const override { return {i, monat_, jahr_}; }
     int Monat() const { return monat_; }
     int Jahr() const { return jahr_; }
@@ -40,7 +40,7 @@ private:
 class TForm9 : public TKalenderansicht {
     Q_OBJECT
 public:
-    explicit TForm9(TForm1& haupt);
+    TForm9(Anwendungskern& kern, Fensterdienste& dienste);
     Datum ZellenDatum(int i) const override;
     int Spalten() const { return spalten_; }
     QLabel* Wochenlabel(int spalte) const { return wochen_.at(static_cast<std::size_t>(spalte)); }

@@ -17,12 +17,11 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include "main/Hauptmenue.h"
-#include "main/fenster/Alarmsteuerung.h"
+#include "kern/Hauptmenue.h"
 #include "einstellungen/Optionenseiten.h"
-#include "main/fenster/Hilfefenster.h"
-#include "main/fenster/Main.h"
-#include "main/fenster/Programmschrift.h"
+#include "gemeinsam/fenster/Fensterdienste.h"
+#include "kern/Anwendungskern.h"
+#include "gemeinsam/fenster/Programmschrift.h"
 #include "platform/qt/Durchsicht.h"
 #include "platform/qt/Leistenknopf.h"
 #include "platform/qt/QtLeinwand.h"
@@ -87,15 +86,15 @@ void TStundenplanflaeche::wheelEvent(QWheelEvent* e) {
     e->accept();
 }
 
-TForm24::TForm24(TForm1& hauptfenster, bool desktop, QWidget* parent)
+TForm24::TForm24(Anwendungskern& kern, Fensterdienste& dienste, bool desktop, QWidget* parent)
     : QDialog(parent),
-      haupt_(hauptfenster),
+      kern_(kern),
+      dienste_(dienste),
       desktop_(desktop),
-      plan_(std::make_unique<TStundenplan>(hauptfenster.Kalender(), hauptfenster.Optionen(),
-                                           hauptfenster.Kern().Zeitgeber(),
-                                           hauptfenster.Auswahl())) {
-    optionen = [&hauptfenster] { hauptfenster.OptionenZeigen(optionsseite::Stundenplan); };
-    hilfe = HilfeAufrufen;
+      plan_(std::make_unique<TStundenplan>(kern.Kalender(), kern.Optionen(), kern.Zeitgeber(),
+                                           kern.Auswahl())) {
+    optionen = [&dienste] { dienste.OptionenZeigen(optionsseite::Stundenplan); };
+    hilfe = [&dienste](int thema) { dienste.HilfeZeigen(thema); };
     setObjectName(QStringLiteral("Form24"));
     setWindowTitle(Q(st::Titel));
     setModal(true);
@@ -108,7 +107,7 @@ TForm24::TForm24(TForm1& hauptfenster, bool desktop, QWidget* parent)
                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // A window is made translucent only before it is first shown; a later change of the
     // setting can only turn the see-through background off.
-    if (desktop_ && haupt_.Optionen().DestopansichtTransparent && DurchsichtMoeglich())
+    if (desktop_ && kern_.Optionen().DestopansichtTransparent && DurchsichtMoeglich())
         setAttribute(Qt::WA_TranslucentBackground);
 
     spalte_ = new QVBoxLayout(this);
@@ -124,13 +123,13 @@ TForm24::TForm24(TForm1& hauptfenster, bool desktop, QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>())
         if (!qobject_cast<QMenu*>(w)) w->installEventFilter(this);
 
-    haupt_.Kalender().Anmelden(*this);
+    kern_.Kalender().Anmelden(*this);
     Anordnen(false);
     DarstellungAnwenden();
     HakenAnwenden();
 }
 
-TForm24::~TForm24() { haupt_.Kalender().Abmelden(*this); }
+TForm24::~TForm24() { kern_.Kalender().Abmelden(*this); }
 
 void TForm24::LeisteAufbauen() {
     leiste_ = new QToolBar(this);
@@ -235,7 +234,7 @@ QAction* TForm24::Menueeintrag(const char* name) const {
 }
 
 QColor TForm24::Hintergrund() const {
-    QColor c = AlsQColor(haupt_.Optionen().HintergrundfarbeDerStundenplanansicht);
+    QColor c = AlsQColor(kern_.Optionen().HintergrundfarbeDerStundenplanansicht);
     // Nearly clear rather than clear: the pointer still reaches the drawing there.
     if (durchsichtig_) c.setAlpha(1);
     return c;
@@ -267,7 +266,7 @@ void TForm24::FelderZeigen() {
 }
 
 void TForm24::DarstellungAnwenden() {
-    const Einstellungen& e = haupt_.Optionen();
+    const Einstellungen& e = kern_.Optionen();
     durchsichtig_ = desktop_ && e.DestopansichtTransparent &&
                     testAttribute(Qt::WA_TranslucentBackground);
     QPalette pal = palette();
@@ -291,7 +290,7 @@ void TForm24::Platzieren() {
     const Rechteck bereich{a.left(), a.top(), a.right() + 1, a.bottom() + 1};
     // The corner is the outer edge of the window, frame included.
     const QSize aussen = isVisible() ? frameGeometry().size() : size();
-    const Einstellungen& e = haupt_.Optionen();
+    const Einstellungen& e = kern_.Optionen();
     Punkt ort;
     if (desktop_)
         ort = DesktopLage(bereich, aussen.width(), aussen.height(),
@@ -310,7 +309,7 @@ void TForm24::showEvent(QShowEvent* e) {
         platziert_ = true;
     }
     // Once painted, for a picture of the start view.
-    QTimer::singleShot(0, this, [this] { emit haupt_.AnsichtGezeigt(this); });
+    QTimer::singleShot(0, this, [this] { dienste_.AnsichtGezeigtMelden(this); });
 }
 
 void TForm24::TagZurueck() {
@@ -346,15 +345,15 @@ void TForm24::EigenerDialog(const std::function<void()>& zeigen) {
 }
 
 void TForm24::Bearbeiten() {
-    const AusgewaehlterTag tag = haupt_.Auswahl();
-    EigenerDialog([&] { haupt_.TagesdialogOeffnen(tag.tag, tag.monat, tag.jahr); });
+    const AusgewaehlterTag tag = kern_.Auswahl();
+    EigenerDialog([&] { dienste_.TagesdialogOeffnen({tag.tag, tag.monat, tag.jahr}); });
     Anordnen(true);
     DarstellungAnwenden();
 }
 
 void TForm24::LinkAusfuehren() {
     // Handed to the desktop's "open", never to a command line.
-    if (!plan_->Link().empty()) haupt_.Kern().Shelldienst().Oeffnen(plan_->Link());
+    if (!plan_->Link().empty()) kern_.Shelldienst().Oeffnen(plan_->Link());
 }
 
 void TForm24::OptionenZeigen() {
@@ -397,7 +396,7 @@ bool TForm24::Taste(QKeyEvent* e) {
             close();
             return true;
         case Qt::Key_F5:
-            if (QAction* a = haupt_.Aktion(QString::fromLatin1(befehl::Aktualisieren));
+            if (QAction* a = dienste_.Aktion(QString::fromLatin1(befehl::Aktualisieren));
                 a && a->isEnabled())
                 a->trigger();  // the reloaded document reaches the drawing as a subscriber
             return true;
@@ -457,49 +456,6 @@ void TForm24::DokumentErsetzt() { flaeche_->update(); }
 void TForm24::EinstellungenGeaendert() {
     Anordnen(true);
     DarstellungAnwenden();
-}
-
-void StundenplanZeigen(TForm1& hauptfenster, bool desktop,
-                       const std::function<void(TForm24&)>& vorbereiten) {
-    TAlarmsteuerung& alarm = hauptfenster.Alarm();
-    if (!desktop) {
-        TForm24 dialog(hauptfenster, false, &hauptfenster);
-        if (vorbereiten) vorbereiten(dialog);
-        dialog.HakenAnwenden();
-        dialog.exec();
-        if (alarm.Traydienst().Sichtbar()) alarm.Traydienst().Entfernen();
-        return;
-    }
-    // Without a parent: the main window is hidden while it shows.
-    TForm24 dialog(hauptfenster, true);
-    if (vorbereiten) vorbereiten(dialog);
-    dialog.HakenAnwenden();
-    // The main window comes back however the dialog ends, unless the tray's "Beenden" has
-    // closed it for good meanwhile; then only the icon goes.
-    bool beendet = false;
-    const QMetaObject::Connection geschlossen =
-        QObject::connect(&hauptfenster, &TForm1::Geschlossen, &dialog, [&beendet] {
-            beendet = true;
-        });
-    struct Zurueck {
-        TAlarmsteuerung& alarm;
-        const bool& beendet;
-        QMetaObject::Connection verbindung;
-        ~Zurueck() {
-            QObject::disconnect(verbindung);
-            alarm.DesktopSetzen(nullptr);
-            alarm.ansichtSchliessen = {};
-            if (beendet)
-                alarm.Traydienst().Entfernen();
-            else
-                alarm.Wiederherstellen();
-        }
-    } zurueck{alarm, beendet, geschlossen};
-    hauptfenster.hide();
-    alarm.DesktopSetzen(&dialog);
-    alarm.ansichtSchliessen = [&dialog] { dialog.close(); };
-    alarm.InDenHintergrund(Alarmherkunft::Desktopstundenplan);
-    dialog.exec();
 }
 
 }  // namespace kalvora

@@ -22,7 +22,8 @@ class QVBoxLayout;
 
 namespace kalvora {
 
-class TForm1;
+class Anwendungskern;
+class Fensterdienste;
 class TForm24;
 
 // The drawing of the timetable.
@@ -47,7 +48,8 @@ class TForm24 : public QDialog, private Dokumentbeobachter {
     Q_OBJECT
 public:
     // desktop: the borderless desktop timetable instead of the normal window.
-    TForm24(TForm1& hauptfenster, bool desktop, QWidget* parent = nullptr);
+    TForm24(Anwendungskern& kern, Fensterdienste& dienste, bool desktop,
+            QWidget* parent = nullptr);
     ~TForm24() override;
 
     // "Optionen" (the options dialog on its timetable page) and "Hilfe" (with the topic);
@@ -113,7 +115,8 @@ private:
     // A child dialog of this window's own; the activation after it keeps the first day.
     void EigenerDialog(const std::function<void()>& zeigen);
 
-    TForm1& haupt_;
+    Anwendungskern& kern_;
+    Fensterdienste& dienste_;
     const bool desktop_;
     std::unique_ptr<TStundenplan> plan_;
     QVBoxLayout* spalte_ = nullptr;
@@ -130,11 +133,5 @@ private:
     bool eigenerDialog_ = false;
     bool anderesFensterAktiv_ = false;
 };
-
-// Opens the timetable modally from the main window. The desktop timetable hides the main
-// window and runs the background alarm monitor with its tray icon until it is closed; then
-// the tray icon goes and the main window comes back. vorbereiten runs before it is shown.
-void StundenplanZeigen(TForm1& hauptfenster, bool desktop,
-                       const std::function<void(TForm24&)>& vorbereiten = {});
 
 }  // namespace kalvora

@@ -6,8 +6,7 @@
 #include <QToolButton>
 
 #include "ansichten/Ansichtsraster.h"
-#include "main/Anwendungskern.h"
-#include "main/fenster/Main.h"
+#include "kern/Anwendungskern.h"
 
 namespace kalvora {
 namespace {
@@ -27,7 +26,8 @@ Tageszelleninhalt Randzelle(const std::string& kopf) {
 
 // ---- week view -------------------------------------------------------------------------
 
-TForm7::TForm7(TForm1& haupt) : TKalenderansicht(haupt, "Form7", 8, 128) {
+TForm7::TForm7(Anwendungskern& kern, Fensterdienste& dienste)
+    : TKalenderansicht(kern, dienste, "Form7", 8, 128) {
     zurueck_ = KnopfAnlegen(1, "eine Woche zurückblättern (-)", "zurueck", "go-previous",
                             [this] { Blaettern(-1); });
     KnopfAnlegen(14, "aktuelle Woche", "heute", "go-home", [this] { Heute(); });
@@ -133,7 +133,8 @@ void TForm7::ZweiWochenWechseln() {
 
 // ---- two-week view ---------------------------------------------------------------------
 
-TForm19::TForm19(TForm1& haupt) : TKalenderansicht(haupt, "Form19", 14, 127) {
+TForm19::TForm19(Anwendungskern& kern, Fensterdienste& dienste)
+    : TKalenderansicht(kern, dienste, "Form19", 14, 127) {
     zurueck_ = KnopfAnlegen(1, "einen Monat zurückblättern (-)", "zurueck", "go-previous",
                             [this] { Blaettern(-1); });
     KnopfAnlegen(14, "aktuelle Woche", "heute", "go-home", [this] { Heute(); });

@@ -12,7 +12,7 @@ namespace kalvora {
 class TForm7 : public TKalenderansicht {
     Q_OBJECT
 public:
-    explicit TForm7(TForm1& haupt);
+    TForm7(Anwendungskern& kern, Fensterdienste& dienste);
     // Cells 1..7 are Monday..Sunday, cell 8 the week number.
     Datum ZellenDatum(int i) const override;
     const std::array<Datum, 14>& Tage() const { return tage_; }
@@ -36,7 +36,7 @@ private:
 class TForm19 : public TKalenderansicht {
     Q_OBJECT
 public:
-    explicit TForm19(TForm1& haupt);
+    TForm19(Anwendungskern& kern, Fensterdienste& dienste);
     Datum ZellenDatum(int i) const override;
     QLabel* Wochenlabel(int spalte) const { return wochen_.at(static_cast<std::size_t>(spalte)); }
 

@@ -5,7 +5,7 @@
 #include "app/cli/Befehle.h"
 #include "app/cli/Einstellungsablage.h"
 #include "app/cli/Kalenderladen.h"
-#include "main/Alarm.h"
+#include "alarm/Alarm.h"
 
 namespace kalvora::cli {
 namespace {

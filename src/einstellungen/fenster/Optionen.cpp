@@ -23,8 +23,9 @@
 
 #include "einstellungen/Autostart.h"
 #include "kalender/Dateisitzung.h"
-#include "main/Anwendungskern.h"
-#include "main/fenster/Hilfefenster.h"
+#include "kern/Anwendungskern.h"
+#include "gemeinsam/fenster/Hilfezugang.h"
+#include "main/Hilfe.h"
 #include "platform/Dialoge.h"
 #include "platform/qt/QtDialoge.h"
 
@@ -137,9 +138,9 @@ TOptionen::TOptionen(Anwendungskern& kern, int seite, Autostart* autostart, QWid
 
     // A right click on a colour field (or its caption) explains it.
     auto kurzhilfe = [this](const char* name, int nummer) {
-        THilfe::Kurzhilfe(Feld(name), nummer, true);
+        Kurzhilfe(Feld(name), nummer, true);
         if (auto b = beschriftungen_.find(name); b != beschriftungen_.end())
-            THilfe::Kurzhilfe(b->second, nummer, true);
+            Kurzhilfe(b->second, nummer, true);
     };
     kurzhilfe("Farbe kommender Termine", 2023);
     kurzhilfe("Farbe vergangener Termine", 2023);

@@ -11,7 +11,7 @@
 
 #include "main/Farbbearbeitung.h"
 #include "platform/qt/QtDialoge.h"
-#include "termine/fenster/Eingabefilter.h"
+#include "gemeinsam/fenster/Eingabefilter.h"
 
 namespace kalvora {
 

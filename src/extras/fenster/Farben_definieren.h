@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "extras/Farbdefinition.h"
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 
 class QLabel;
 class QLineEdit;

@@ -7,7 +7,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "termine/fenster/Eingabefilter.h"
+#include "gemeinsam/fenster/Eingabefilter.h"
 
 namespace kalvora {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "extras/Kategorienliste.h"
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 
 class QLabel;
 class QPushButton;

@@ -6,7 +6,7 @@
 #include <QPixmap>
 
 #include "main/fenster/Kurztext.h"
-#include "main/fenster/Programmschrift.h"
+#include "gemeinsam/fenster/Programmschrift.h"
 #include "platform/qt/QtLeinwand.h"
 
 namespace kalvora {

@@ -13,7 +13,7 @@
 #include "main/fenster/Kurztext.h"
 #include "main/fenster/Statusleiste.h"
 #include "main/fenster/Unterpanel.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 
 namespace kalvora {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "kalender/Dokumentbeobachter.h"
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 #include "main/Farbbearbeitung.h"
 
 class QPoint;

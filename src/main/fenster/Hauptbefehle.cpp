@@ -9,7 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "platform/qt/QtDaten.h"
 
 namespace kalvora {

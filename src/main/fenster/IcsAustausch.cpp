@@ -7,7 +7,7 @@
 #include <QProgressDialog>
 
 #include "kalender/Icalendar.h"
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 #include "main/fenster/IcsExportdialog.h"
 #include "main/fenster/IcsImportdialog.h"
 #include "main/fenster/Main.h"

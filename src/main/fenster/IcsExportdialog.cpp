@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "main/fenster/Zeitraumfelder.h"
+#include "gemeinsam/fenster/Zeitraumfelder.h"
 
 namespace kalvora {
 

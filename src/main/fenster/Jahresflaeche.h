@@ -9,7 +9,7 @@
 
 class QTimer;
 
-#include "main/Alarm.h"
+#include "alarm/Alarm.h"
 #include "main/Jahresansicht.h"
 
 namespace kalvora {

@@ -39,6 +39,7 @@
 #include "adressbuch/fenster/Adressbuch.h"
 #include "ansichten/fenster/Ansichtsschleife.h"
 #include "ansichten/fenster/Stundenplan.h"
+#include "main/fenster/Stundenplanstart.h"
 #include "einstellungen/Einstellungen.h"
 #include "einstellungen/Autostart.h"
 #include "einstellungen/Programmstart.h"
@@ -50,15 +51,15 @@
 #include "extras/fenster/Update.h"
 #include "kalender/CsvDatei.h"
 #include "main/Ansichtswechsel.h"
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 #include "main/Jahresgeometrie.h"
-#include "main/fenster/Alarmsteuerung.h"
+#include "alarm/fenster/Alarmsteuerung.h"
 #include "main/fenster/IcsAustausch.h"
 #include "main/fenster/XmlAusgabe.h"
 #include "main/fenster/Farblegende.h"
 #include "main/fenster/Schreibschutzdialog.h"
 #include "main/fenster/Hauptbefehle.h"
-#include "main/fenster/Hilfefenster.h"
+#include "hilfe/fenster/Hilfefenster.h"
 #include "main/fenster/GeheZuJahr.h"
 #include "main/fenster/Jahresfeld.h"
 #include "main/fenster/Jahreskontextmenue.h"
@@ -145,9 +146,9 @@ TForm1::TForm1(Anwendungskern& kern, QWidget* parent)
             [this](TFarbsteuerung::AnsichtGewaehlt a) {
                 const Einstellungen& e = einstellungen_;
                 if (a == TFarbsteuerung::AnsichtGewaehlt::Woche)
-                    AnsichtenZeigen(*this, GewaehlteWochenansicht(e.Wochenansicht));
+                    AnsichtenZeigen(kern_, *this, GewaehlteWochenansicht(e.Wochenansicht));
                 else if (a == TFarbsteuerung::AnsichtGewaehlt::Monat)
-                    AnsichtenZeigen(*this, GewaehlteMonatsansicht(e.Monatsansicht));
+                    AnsichtenZeigen(kern_, *this, GewaehlteMonatsansicht(e.Monatsansicht));
                 else
                     AnsichtOeffnen(static_cast<int>(Startansicht::DesktopStundenplan));
             });
@@ -181,7 +182,7 @@ TForm1::TForm1(Anwendungskern& kern, QWidget* parent)
             [this] { ics_->Exportieren(this); });
     setAcceptDrops(true);
     connect(Aktion(befehl::Adressbuch), &QAction::triggered, this, [this] { AdressbuchZeigen(); });
-    statistikZeigen = [this](Statistikart art) { StatistikZeigen(*this, art); };
+    statistikZeigen = [this](Statistikart art) { StatistikZeigen(kern_, *this, art); };
     const std::pair<const char*, Statistikart> statistiken[] = {
         {befehl::Farbhaeufigkeiten, Statistikart::Farbhaeufigkeit},
         {befehl::Termindauer, Statistikart::Termindauer},
@@ -380,7 +381,7 @@ void TForm1::AlarmAnlegen() {
                 const Zeitpunkt heute = uhr_.Jetzt();
                 kern_.AuswahlSetzen({heute.tag, heute.monat, heute.jahr});
             }
-            AnsichtenZeigen(*this, a);
+            AnsichtenZeigen(kern_, *this, a);
         });
     connect(Aktion(befehl::Stundenplan), &QAction::triggered, this,
             [this] { StundenplanZeigen(*this, false); });
@@ -750,7 +751,7 @@ void TForm1::VollbildUmschalten() {
 }
 
 void TForm1::AdressbuchZeigen(const std::string& gruppendatei) {
-    TForm22 fenster(*this, gruppendatei);
+    TForm22 fenster(kern_, *this, gruppendatei);
     fenster.hilfe = HilfeAufrufen;
     fenster.Zeigen();
 }
@@ -1026,16 +1027,16 @@ void TForm1::AnsichtOeffnen(int nummer) {
     }
     switch (static_cast<Startansicht>(nummer)) {
         case Startansicht::Monatsansicht:
-            AnsichtenZeigen(*this, Ansicht::Monat);
+            AnsichtenZeigen(kern_, *this, Ansicht::Monat);
             break;
         case Startansicht::MonatMitWochen:
-            AnsichtenZeigen(*this, Ansicht::MonatMitWochen);
+            AnsichtenZeigen(kern_, *this, Ansicht::MonatMitWochen);
             break;
         case Startansicht::Wochenansicht:
-            AnsichtenZeigen(*this, Ansicht::Woche);
+            AnsichtenZeigen(kern_, *this, Ansicht::Woche);
             break;
         case Startansicht::Zweiwochenansicht:
-            AnsichtenZeigen(*this, Ansicht::ZweiWochen);
+            AnsichtenZeigen(kern_, *this, Ansicht::ZweiWochen);
             break;
         case Startansicht::Stundenplan:
             StundenplanZeigen(*this, false);

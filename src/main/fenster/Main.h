@@ -14,17 +14,18 @@
 
 #include "einstellungen/Einstellungen.h"
 #include "extras/Toolbartabelle.h"
+#include "gemeinsam/fenster/Fensterdienste.h"
 #include "kalender/Dateisitzung.h"
 #include "kalender/Farbhistorie.h"
 #include "kalender/TKalender.h"
-#include "main/Anwendungskern.h"
-#include "main/AusgewaehlterTag.h"
+#include "kern/Anwendungskern.h"
+#include "kalender/AusgewaehlterTag.h"
 #include "main/Farbbearbeitung.h"
 #include "main/Jahresansicht.h"
 #include "main/fenster/Kurztext.h"
 #include "main/fenster/Farbsteuerung.h"
 #include "main/fenster/Hauptbefehle.h"
-#include "main/fenster/Programmschrift.h"
+#include "gemeinsam/fenster/Programmschrift.h"
 #include "platform/Dialoge.h"
 #include "platform/Uhr.h"
 #include "statistik/Statistik.h"
@@ -58,7 +59,7 @@ class TXmlAusgabe;
 class TTerminmenue;
 class TIcsAustausch;
 
-class TForm1 : public QMainWindow, private Sitzungsfenster {
+class TForm1 : public QMainWindow, public Fensterdienste, private Sitzungsfenster {
     Q_OBJECT
 public:
     // The window shows and changes the document of the core it is given.
@@ -66,7 +67,7 @@ public:
     ~TForm1() override;
 
     // A command of the menu by its object name ("Neu1", "ffnen1" …); nullptr if unknown.
-    QAction* Aktion(const QString& name) const { return befehle_->Aktion(name); }
+    QAction* Aktion(const QString& name) const override { return befehle_->Aktion(name); }
     // Tool button 1..39 in the order of the tool bar.
     QToolButton* Toolbutton(int index) const { return befehle_->Toolbutton(index); }
     // Status bar panels 0..3.
@@ -84,9 +85,9 @@ public:
     }
 
     // Long work: the progress bar (0..100) in the status bar and the wait cursor.
-    void ArbeitBeginnen();
-    void FortschrittSetzen(int prozent);
-    void ArbeitBeenden();
+    void ArbeitBeginnen() override;
+    void FortschrittSetzen(int prozent) override;
+    void ArbeitBeenden() override;
     std::function<void(int)> Fortschrittsmelder();
 
     // Enables a command unless its feature is not built yet.
@@ -126,6 +127,21 @@ public:
 
     // Opens the day dialog modally for a day and repaints the year view afterwards.
     void TagesdialogOeffnen(int tag, int monat, int jahr);
+
+    // What the other windows ask of the application (Hauptfensterdienste.cpp).
+    QWidget* Hauptfenster() override { return this; }
+    QWidget* Dialogeltern() override;
+    Datum TagesdialogOeffnen(const Datum& tag) override;
+    void HilfeZeigen(int thema) override;
+    int AngezeigtesJahr() const override;
+    bool AnsichtOffenSetzen(bool offen) override;
+    void AnsichtGezeigtMelden(QWidget* fenster) override { emit AnsichtGezeigt(fenster); }
+    void JahresansichtAktualisieren() override;
+    void TerminlisteDrucken(const Datum& von, const Datum& bis) override;
+    void AuftragDrucken(const Druckauftrag& auftrag) override;
+    void DruckausrichtungSetzen(bool querformat) override;
+    void XmlAusgeben(Xmlherkunft herkunft, const Datum& von, const Datum& bis, bool browser,
+                     QWidget* eltern) override;
     TForm3& Tagesfenster() { return *tagesdialog_; }
     TForm15& Geburtstagsfenster() { return *geburtstagsliste_; }
     TForm21& Namenssuche() { return *namenssuche_; }
@@ -148,7 +164,7 @@ public:
     TAlarmsteuerung& Alarm() { return *alarm_; }
     // "&Optionen" and every caller of the options: the dialog on its page (1..12). After each
     // take-over the main window and every subscriber follow the new settings.
-    void OptionenZeigen(int seite);
+    void OptionenZeigen(int seite) override;
     void OptionenAnwenden();
     // "&Toolbar anpassen": the choice is stored and the tool bar rebuilt.
     void ToolbarAnpassenZeigen();

@@ -5,8 +5,8 @@
 
 #include "extras/fenster/Farben_definieren.h"
 #include "extras/fenster/Kategoriendefinieren.h"
-#include "main/Hauptmenue.h"
-#include "main/fenster/Hilfefenster.h"
+#include "kern/Hauptmenue.h"
+#include "hilfe/fenster/Hilfefenster.h"
 #include "main/fenster/Main.h"
 #include "termine/fenster/Wochenfortschreibung.h"
 

@@ -12,7 +12,7 @@
 #include "main/fenster/Farblegende.h"
 #include "main/fenster/Jahresfeld.h"
 #include "main/fenster/Kurztext.h"
-#include "main/fenster/Programmschrift.h"
+#include "gemeinsam/fenster/Programmschrift.h"
 
 namespace kalvora {
 

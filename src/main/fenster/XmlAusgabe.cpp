@@ -5,9 +5,9 @@
 #include <QStandardPaths>
 
 #include "kalender/XmlHtml.h"
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 #include "main/fenster/Main.h"
-#include "main/fenster/XmlExportdialog.h"
+#include "gemeinsam/fenster/XmlExportdialog.h"
 #include "methoden/Systemfehler.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtDaten.h"

@@ -11,8 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "main/fenster/Hilfefenster.h"
-#include "main/Anwendungskern.h"
+#include "gemeinsam/fenster/Hilfezugang.h"
+#include "kern/Anwendungskern.h"
 #include "personen/fenster/Geburtstag.h"
 #include "platform/qt/Leistenknopf.h"
 

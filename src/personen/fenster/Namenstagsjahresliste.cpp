@@ -11,9 +11,9 @@
 
 #include <algorithm>
 
-#include "main/fenster/Hilfefenster.h"
+#include "gemeinsam/fenster/Hilfezugang.h"
 #include "kalender/TKalender.h"
-#include "main/fenster/Programmschrift.h"
+#include "gemeinsam/fenster/Programmschrift.h"
 #include "personen/fenster/Namenstagslistedrucken.h"
 #include "personen/fenster/Namenstagsuchen.h"
 #include "platform/Dialoge.h"

@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "main/fenster/Hilfefenster.h"
+#include "gemeinsam/fenster/Hilfezugang.h"
 #include "personen/Namenstagskatalog.h"
 #include "personen/Namenstagsuche.h"
 #include "platform/Dialoge.h"

@@ -1,7 +1,5 @@
 #include "statistik/fenster/Statistikchart.h"
 
-#include "main/fenster/Hilfefenster.h"
-
 #include <QAction>
 #include <QChartView>
 #include <QComboBox>
@@ -14,15 +12,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "main/Anwendungskern.h"
-#include "main/Hauptmenue.h"
-#include "main/fenster/Main.h"
+#include "kern/Anwendungskern.h"
+#include "kern/Hauptmenue.h"
+#include "gemeinsam/fenster/Fensterdienste.h"
+#include "gemeinsam/fenster/Hilfezugang.h"
 #include "methoden/Systemfehler.h"
 #include "platform/qt/Leistenknopf.h"
 #include "platform/qt/QtLeinwand.h"
 #include "statistik/fenster/Statistikdiagramm.h"
 #include "statistik/fenster/Statistikoptionen.h"
-#include "termine/fenster/Drucksteuerung.h"
 
 namespace kalvora {
 
@@ -30,11 +28,13 @@ namespace {
 QString T(const char* text) { return QString::fromUtf8(text); }
 }  // namespace
 
-TStatistikchart::TStatistikchart(TForm1& haupt, Statistikart art)
-    : QDialog(&haupt, Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+TStatistikchart::TStatistikchart(Anwendungskern& kern, Fensterdienste& dienste,
+                                 Statistikart art)
+    : QDialog(dienste.Hauptfenster(), Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
-      haupt_(haupt),
-      modell_(haupt.Kern().Kalender(), haupt.Jahresansicht().Jahr(), art) {
+      kern_(kern),
+      dienste_(dienste),
+      modell_(kern.Kalender(), dienste.AngezeigtesJahr(), art) {
     setObjectName(QStringLiteral("Statistikchart"));
     setProperty(kEigeneF1, true);
     setWindowTitle(T(charttexte::Fenstertitel));
@@ -157,20 +157,20 @@ void TStatistikchart::Blaettern(int richtung) {
 }
 
 void TStatistikchart::AktuellesJahr() {
-    modell_.JahrSetzen(haupt_.Kern().Zeitgeber().Jetzt().jahr);
+    modell_.JahrSetzen(kern_.Zeitgeber().Jetzt().jahr);
     Neuzeichnen();
 }
 
 void TStatistikchart::Aktivieren() {
     Statistikoptionen o;
     try {
-        StatistikoptionenLaden(haupt_.Kern().Ablage(), o);
+        StatistikoptionenLaden(kern_.Ablage(), o);
     } catch (const std::exception& f) {
         // Every activation reads the store again; the message of a damaged value comes
         // once, or closing it would activate the window and show it again for ever.
         if (!ladefehlerGezeigt_) {
             ladefehlerGezeigt_ = true;
-            haupt_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
+            kern_.Dialogdienst().Meldung(Fehlertext(f), Meldungsart::Fehler);
         }
     }
     modell_.OptionenSetzen(o);
@@ -191,7 +191,7 @@ void TStatistikchart::Neuzeichnen() {
 void TStatistikchart::OptionenZeigen() {
     Statistikoptionen o = modell_.Optionen();
     {
-        TStatistikoptionen dialog(o, haupt_.Kern().Ablage(), haupt_.Dialogdienst(), this);
+        TStatistikoptionen dialog(o, kern_.Ablage(), kern_.Dialogdienst(), this);
         optionenZeigen(dialog);
     }
     modell_.OptionenSetzen(o);
@@ -229,7 +229,7 @@ int TStatistikchart::Druckauftrag(Drucker& drucker, Druckstatus& status) {
 }
 
 void TStatistikchart::Drucken() {
-    haupt_.Druckfenster().AuftragDrucken(
+    dienste_.AuftragDrucken(
         [this](Drucker& d, Druckstatus& s, bool) { return Druckauftrag(d, s); });
 }
 
@@ -243,7 +243,7 @@ bool TStatistikchart::event(QEvent* e) {
 
 void TStatistikchart::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_F5) {
-        QAction* a = haupt_.Aktion(QString::fromLatin1(befehl::Aktualisieren));
+        QAction* a = dienste_.Aktion(QString::fromLatin1(befehl::Aktualisieren));
         if (a && a->isVisible() && a->isEnabled()) {
             a->trigger();
             Aktivieren();
@@ -270,9 +270,9 @@ void TStatistikchart::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-void StatistikZeigen(TForm1& haupt, Statistikart art) {
-    TStatistikchart fenster(haupt, art);
-    fenster.hilfe = HilfeAufrufen;
+void StatistikZeigen(Anwendungskern& kern, Fensterdienste& dienste, Statistikart art) {
+    TStatistikchart fenster(kern, dienste, art);
+    fenster.hilfe = [&dienste](int thema) { dienste.HilfeZeigen(thema); };
     fenster.Zeigen();
 }
 

@@ -18,14 +18,15 @@ class QToolButton;
 
 namespace kalvora {
 
-class TForm1;
+class Anwendungskern;
+class Fensterdienste;
 class TStatistikdiagramm;
 class TStatistikoptionen;
 
 class TStatistikchart : public QDialog {
     Q_OBJECT
 public:
-    TStatistikchart(TForm1& haupt, Statistikart art);
+    TStatistikchart(Anwendungskern& kern, Fensterdienste& dienste, Statistikart art);
     ~TStatistikchart() override;
 
     // Shows the window maximized and modally.
@@ -68,7 +69,8 @@ private:
     void KnoepfeAnpassen();
     void KategorienFuellen();
 
-    TForm1& haupt_;
+    Anwendungskern& kern_;
+    Fensterdienste& dienste_;
     Statistikchartmodell modell_;
     QToolBar* leiste_ = nullptr;
     QToolButton* zurueck_ = nullptr;
@@ -84,6 +86,6 @@ private:
 };
 
 // "&Farbhäufigkeiten", "&Termindauer" and "&Terminhäufigkeiten" of the main window.
-void StatistikZeigen(TForm1& haupt, Statistikart art);
+void StatistikZeigen(Anwendungskern& kern, Fensterdienste& dienste, Statistikart art);
 
 }  // namespace kalvora

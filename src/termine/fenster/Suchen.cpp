@@ -9,7 +9,7 @@
 #include <QSpinBox>
 
 #include "termine/Termintexte.h"
-#include "termine/fenster/Eingabefilter.h"
+#include "gemeinsam/fenster/Eingabefilter.h"
 
 namespace kalvora {
 

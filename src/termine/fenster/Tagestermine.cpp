@@ -21,7 +21,7 @@
 #include "methoden/Fehler.h"
 #include "platform/qt/QtDialoge.h"
 #include "termine/Termintexte.h"
-#include "termine/fenster/Eingabefilter.h"
+#include "gemeinsam/fenster/Eingabefilter.h"
 #include "termine/fenster/Suchen.h"
 #include "termine/fenster/Termin.h"
 

@@ -19,7 +19,7 @@
 
 #include "platform/qt/QtDialoge.h"
 #include "termine/Termintexte.h"
-#include "termine/fenster/Eingabefilter.h"
+#include "gemeinsam/fenster/Eingabefilter.h"
 #include "termine/fenster/Termin.h"
 
 namespace kalvora {

@@ -6,7 +6,7 @@
 #include <array>
 #include <functional>
 
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 #include "termine/Wochenfortschreibung.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "main/fenster/Hilfefenster.h"
+#include "hilfe/fenster/Hilfefenster.h"
 
 #include <algorithm>
 
@@ -385,6 +385,12 @@ void THilfe::Kurzhilfe(QWidget* w, int nummer, bool rechtsklick) {
         w->setProperty("kalvoraKurzhilfe", true);
         FilterEinrichten();
     }
+}
+
+void HilfeAufrufen(int thema) { THilfe::Zeigen(thema); }
+
+void Kurzhilfe(QWidget* w, int nummer, bool rechtsklick) {
+    THilfe::Kurzhilfe(w, nummer, rechtsklick);
 }
 
 void THilfe::DirekthilfeStarten(std::function<void()> ende) {

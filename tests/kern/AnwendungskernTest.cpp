@@ -1,4 +1,4 @@
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "main/fenster/Programmschrift.h"
+#include "gemeinsam/fenster/Programmschrift.h"
 
 #include <QApplication>
 

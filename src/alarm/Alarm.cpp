@@ -1,4 +1,4 @@
-#include "main/Alarm.h"
+#include "alarm/Alarm.h"
 
 #include <algorithm>
 #include <cmath>

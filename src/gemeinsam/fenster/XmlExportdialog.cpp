@@ -1,4 +1,4 @@
-#include "main/fenster/XmlExportdialog.h"
+#include "gemeinsam/fenster/XmlExportdialog.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "main/fenster/Zeitraumfelder.h"
+#include "gemeinsam/fenster/Zeitraumfelder.h"
 
 namespace kalvora {
 

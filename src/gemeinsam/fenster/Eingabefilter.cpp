@@ -1,4 +1,4 @@
-#include "termine/fenster/Eingabefilter.h"
+#include "gemeinsam/fenster/Eingabefilter.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

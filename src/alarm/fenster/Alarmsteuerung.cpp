@@ -1,4 +1,4 @@
-#include "main/fenster/Alarmsteuerung.h"
+#include "alarm/fenster/Alarmsteuerung.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "main/Anwendungskern.h"
-#include "main/fenster/Termininformation.h"
+#include "kern/Anwendungskern.h"
+#include "alarm/fenster/Termininformation.h"
 
 namespace kalvora {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "gemeinsam/fenster/Hilfezugang.h"
 #include "main/Hilfe.h"
 
 class QAction;
@@ -16,9 +17,6 @@ class QListWidget;
 class QTextBrowser;
 
 namespace kalvora {
-
-// The property of a window that answers F1 itself: the help's key filter leaves F1 to it.
-inline constexpr const char* kEigeneF1 = "kalvoraEigeneF1";
 
 // Non-modal: it stays usable beside the modal dialog it was opened from.
 class THilfefenster : public QWidget {
@@ -78,8 +76,5 @@ public:
     // runs once the mode is left.
     static void DirekthilfeStarten(std::function<void()> ende = {});
 };
-
-// The hook every "Hilfe" button of a window is given.
-inline void HilfeAufrufen(int thema) { THilfe::Zeigen(thema); }
 
 }  // namespace kalvora

@@ -1,4 +1,4 @@
-#include "main/Alarm.h"
+#include "alarm/Alarm.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "doubles/AufzeichnendeLeinwand.h"
 #include "doubles/StehendeUhr.h"
-#include "main/Alarmmonitor.h"
+#include "alarm/Alarmmonitor.h"
 #include "main/Jahresansicht.h"
 
 namespace kalvora {

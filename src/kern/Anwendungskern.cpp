@@ -1,4 +1,4 @@
-#include "main/Anwendungskern.h"
+#include "kern/Anwendungskern.h"
 
 #include "einstellungen/Schreibschutzablage.h"
 #include "methoden/Fehler.h"

@@ -1,4 +1,4 @@
-#include "main/Alarmmonitor.h"
+#include "alarm/Alarmmonitor.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "main/Hauptmenue.h"
+#include "kern/Hauptmenue.h"
 
 namespace kalvora {
 

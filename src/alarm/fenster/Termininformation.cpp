@@ -1,4 +1,4 @@
-#include "main/fenster/Termininformation.h"
+#include "alarm/fenster/Termininformation.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "main/fenster/Zeitraumfelder.h"
+#include "gemeinsam/fenster/Zeitraumfelder.h"
 
 #include <QDateEdit>
 

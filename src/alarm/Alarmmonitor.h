@@ -11,7 +11,7 @@
 
 #include "kalender/Schreibschutzoptionen.h"
 #include "kalender/TKalender.h"
-#include "main/Alarm.h"
+#include "alarm/Alarm.h"
 #include "platform/Klang.h"
 #include "platform/Uhr.h"
 

@@ -4,7 +4,7 @@
 // no buttons in it.
 #include <QDialog>
 
-#include "main/Alarmmonitor.h"
+#include "alarm/Alarmmonitor.h"
 
 class QLabel;
 class QLineEdit;

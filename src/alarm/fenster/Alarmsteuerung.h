@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "main/Alarmmonitor.h"
+#include "alarm/Alarmmonitor.h"
 #include "platform/Klang.h"
 #include "platform/Tray.h"
 
